@@ -3,6 +3,7 @@
 #include "app/settings_store.h"
 #include "archive/current_draw.h"
 #include "base/interface_texts.h"
+#include "check/prize_tiers.h"
 #include "tipfiles/tip_file.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,9 @@ QJsonObject drawJson(const CurrentDraw& draw, int index, DrawSeparator separator
 // would hold them. UsageError for a bad --row or both given or (when required) neither;
 // Failure when the tip file cannot be read.
 TipRows takeTipRows(CliContext& ctx, bool required = true);
+// The rows of a command that plays more than one slip: every --row (rows 1, 2, …) or every
+// --tips FILE, the rows of the second file counted from 13 and so on; playable rows only.
+std::vector<PlayedRow> takePlayedRows(CliContext& ctx);
 
 // Commands, one per file.
 int archiveCommand(CliContext& ctx);

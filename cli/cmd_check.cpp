@@ -2,6 +2,7 @@
 #include "cli.h"
 
 #include "archive/dates.h"
+#include "check/prize_tiers.h"
 #include "check/tip_check.h"
 
 #include <QJsonArray>
@@ -69,6 +70,31 @@ TipRows takeTipRows(CliContext& ctx, bool required)
         }
     }
     for (int r = 0; r < rowValues.size(); ++r) rows[r] = parseRowOption(rowValues[r], r + 1);
+    return rows;
+}
+
+std::vector<PlayedRow> takePlayedRows(CliContext& ctx)
+{
+    const QStringList rowValues = ctx.takeOptions(QStringLiteral("--row"));
+    const QStringList files = ctx.takeOptions(QStringLiteral("--tips"));
+    if (!rowValues.isEmpty() && !files.isEmpty()) throw UsageError(QStringLiteral("--row and --tips exclude each other"));
+    if (rowValues.isEmpty() && files.isEmpty()) throw UsageError(QStringLiteral("give --row or --tips"));
+    if (rowValues.size() > kTipRows)
+        throw UsageError(QStringLiteral("at most %1 rows (--row given %2 times)").arg(kTipRows).arg(rowValues.size()));
+    if (!rowValues.isEmpty()) {
+        TipRows tips;
+        for (int r = 0; r < rowValues.size(); ++r) tips[r] = parseRowOption(rowValues[r], r + 1);
+        return playedRows(tips);
+    }
+    std::vector<PlayedRow> rows;
+    for (int f = 0; f < files.size(); ++f) {
+        try {
+            const std::vector<PlayedRow> slip = playedRows(Textladen(files[f]), f * kTipRows);
+            rows.insert(rows.end(), slip.begin(), slip.end());
+        } catch (const TipFileError& e) {
+            throw Failure(QString::fromStdString(e.what()));
+        }
+    }
     return rows;
 }
 

@@ -155,7 +155,7 @@ int tiersCommand(CliContext& ctx)
     const auto losnummerOption = ctx.takeOption(QStringLiteral("--losnummer"));
     TierRange range;
     range.days = ctx.takeDrawDays();
-    const TipRows rows = takeTipRows(ctx);
+    const std::vector<PlayedRow> rows = takePlayedRows(ctx);
     const std::optional<TierMoney> money = takeMoney(ctx);
     ctx.expectNoMore();
     range.start =

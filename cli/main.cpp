@@ -37,7 +37,7 @@ const char* kUsage =
     "  search (--row ... | --tips FILE) [--threshold N] [--start D] [--end D]   the rows in the archive\n"
     "  analyze parameters --from D [--seed N] | analyze repeat --from D [--threshold N]   the analyses\n"
     "  odds [--rows N] [--draws D]       the chance of each prize tier, and the wins expected\n"
-    "  tiers (--row ... | --tips FILE) [--start D] [--end D] [--losnummer N] [--no-saturday] [--no-thursday]\n"
+    "  tiers (--row ... | --tips FILE ...) [--start D] [--end D] [--losnummer N] [--no-saturday] [--no-thursday]\n"
     "       [--stake CENTS] [--prize TIER=CENTS ...]\n"
     "                                    the prize tiers the rows would have won, beside chance; with\n"
     "                                    amounts the cost, the winnings and the balance\n"

@@ -153,16 +153,29 @@ DrawFilter TierRange::filter() const
     return f;
 }
 
+std::vector<PlayedRow> playedRows(const TipRows& rows, int first)
+{
+    std::vector<PlayedRow> out;
+    for (int r = 0; r < kTipRows; ++r)
+        if (const auto numbers = playableRow(rows[r])) out.push_back({first + r, *numbers});
+    return out;
+}
+
 TierHistory tierHistory(const QString& archivePath, const TipRows& rows, const TierRange& range,
+                        const QString& losnummer)
+{
+    return tierHistory(archivePath, playedRows(rows), range, losnummer);
+}
+
+TierHistory tierHistory(const QString& archivePath, const std::vector<PlayedRow>& rows, const TierRange& range,
                         const QString& losnummer)
 {
     TierHistory h;
     std::vector<NumberSet> sets;
-    for (int r = 0; r < kTipRows; ++r)
-        if (const auto numbers = playableRow(rows[r])) {
-            h.rows.push_back({r, *numbers, {}});
-            sets.push_back(setOf(*numbers));
-        }
+    for (const PlayedRow& r : rows) {
+        h.rows.push_back({r.row, r.numbers, {}});
+        sets.push_back(setOf(r.numbers));
+    }
     const std::optional<int> digit = reintegroDigit(losnummer);
     DrawArchive archive(archivePath);
     archive.forEachFiltered(range.filter(), [&](const DrawRecord& d, qint64) {

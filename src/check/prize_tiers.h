@@ -117,7 +117,19 @@ struct TierHistory {
     std::array<TierTotal, kPrizeTiers> total;
 };
 
-// Plays every playable row in every draw of the range. ArchiveError when the archive cannot be read.
+// A row to play: its 0-based position among the rows given (a system's rows run past twelve) and
+// its numbers, ascending.
+struct PlayedRow {
+    int row = 0;
+    std::array<int, kTipColumns> numbers{};
+};
+// The playable rows of a slip, positions counted from `first`.
+std::vector<PlayedRow> playedRows(const TipRows& rows, int first = 0);
+
+// Plays every row in every draw of the range. ArchiveError when the archive cannot be read.
+TierHistory tierHistory(const QString& archivePath, const std::vector<PlayedRow>& rows, const TierRange& range,
+                        const QString& losnummer);
+// The same for the playable rows of a slip.
 TierHistory tierHistory(const QString& archivePath, const TipRows& rows, const TierRange& range,
                         const QString& losnummer);
 

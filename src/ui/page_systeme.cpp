@@ -144,7 +144,7 @@ SystemePage::SystemePage(QWidget* parent) : QWidget(parent)
                                          "erfüllten Garantien und die ersten Lücken"),
                           {194, 132, 120, 30});
     SysTiers = makeButton(this, "SysTiers", QStringLiteral("Gewinnklassen…"),
-                          QStringLiteral("Die Gewinnklassen der Tipps des angezeigten Scheins"), {322, 132, 140, 30});
+                          QStringLiteral("Die Gewinnklassen aller Tipps des angezeigten Systems über das Archiv"), {322, 132, 140, 30});
 
     SysResult = makeLabel(this, "SysResult", {}, {16, 170, 852, 22});
     SysResult->setToolTip(QStringLiteral("Das geprüfte System: Größe, Herkunft und Abstand zur Untergrenze"));
@@ -178,7 +178,14 @@ SystemePage::SystemePage(QWidget* parent) : QWidget(parent)
         showSizes();
     });
     connect(SysM, &QSpinBox::valueChanged, this, &SystemePage::showSizes);
-    connect(SysTiers, &QPushButton::clicked, this, [this] { emit tiersRequested(slipRows(slip_)); });
+    connect(SysTiers, &QPushButton::clicked, this, [this] {
+        std::vector<PlayedRow> played;
+        for (std::size_t r = 0; r < rows_.size(); ++r) played.push_back({static_cast<int>(r), rows_[r]});
+        emit tiersRequested(played, QStringLiteral("System %1 bei %2 auf %3 Zahlen")
+                                        .arg(systemGuarantee_.t)
+                                        .arg(systemGuarantee_.m)
+                                        .arg(systemNumbers_.size()));
+    });
     showSizes();
     updateEnabled();
 }

@@ -3,6 +3,7 @@
 // (shown while typing), the system built for it with its rows, the slips of twelve rows it takes,
 // its cost and the check of any rows. The page holds the controls and what they show; the work is
 // in SystemActions (ui/system_actions.h).
+#include "check/prize_tiers.h"
 #include "systems/system_build.h"
 #include "tipfiles/tip_file.h"
 
@@ -74,8 +75,8 @@ public:
     void setBuilding(bool building);
 
 signals:
-    // "Gewinnklassen…": the rows of the slip on show.
-    void tiersRequested(razoz::TipRows rows);
+    // "Gewinnklassen…": every row of the system on show and its name ("System 3 bei 4 auf 27 Zahlen").
+    void tiersRequested(std::vector<razoz::PlayedRow> rows, QString title);
 
 private:
     void showSizes();

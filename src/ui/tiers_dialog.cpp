@@ -212,15 +212,16 @@ void TiersDialog::resetRange()
     thursdays->setChecked(days.thursday);
 }
 
+std::vector<PlayedRow> TiersDialog::rowsToPlay() const
+{
+    return ownRows_ ? *ownRows_ : playedRows(gridRows_());
+}
+
 void TiersDialog::showRowsSource()
 {
     gridButton->setVisible(ownRows_.has_value());
-    const TipRows rows = ownRows_ ? *ownRows_ : gridRows_();
-    int playable = 0;
-    for (const TipRowTexts& r : rows)
-        if (playableRow(r)) ++playable;
     const QString what = ownRows_ ? ownTitle_ : QStringLiteral("Tippschein");
-    rowsLabel->setText(QStringLiteral("Reihen: %1 (%2 spielbare Reihen)").arg(what).arg(playable));
+    rowsLabel->setText(QStringLiteral("Reihen: %1 (%2 spielbare Reihen)").arg(what).arg(rowsToPlay().size()));
 }
 
 void TiersDialog::showForGrid()
@@ -234,6 +235,11 @@ void TiersDialog::showForGrid()
 }
 
 void TiersDialog::showFor(const TipRows& rows, const QString& title)
+{
+    showFor(playedRows(rows), title);
+}
+
+void TiersDialog::showFor(const std::vector<PlayedRow>& rows, const QString& title)
 {
     ownRows_ = rows;
     ownTitle_ = title;
@@ -250,7 +256,7 @@ void TiersDialog::loadTipFile()
     const QString path = session_.prompt().openFileName(QStringLiteral("Tippdatei laden"), kTipFileFilter, folder);
     if (path.isEmpty()) return;
     try {
-        ownRows_ = Textladen(path);
+        ownRows_ = playedRows(Textladen(path));
         ownTitle_ = QFileInfo(path).fileName();
     } catch (const TipFileError& e) {
         session_.prompt().error(QString::fromStdString(e.what()));
@@ -262,7 +268,7 @@ void TiersDialog::loadTipFile()
 void TiersDialog::compute()
 {
     if (runner_.busy()) return;
-    const TipRows rows = ownRows_ ? *ownRows_ : gridRows_();
+    const std::vector<PlayedRow> rows = rowsToPlay();
     showRowsSource();
     TierRange range;
     range.start = toDays(startPicker->date());

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -35,8 +36,9 @@ public:
 
     // Shows the dialog for the grid's rows, over the whole archive and the session's draw days.
     void showForGrid();
-    // Shows it for rows of another page; `title` names them ("System 7 aus 10" …).
+    // Shows it for rows of another page; `title` names them ("System 3 wenn 4 aus 10 Zahlen" …).
     void showFor(const TipRows& rows, const QString& title);
+    void showFor(const std::vector<PlayedRow>& rows, const QString& title);
 
     // "Berechnen": runs the tier history on the runner; the result shows when it has run.
     void compute();
@@ -72,7 +74,9 @@ private:
     Session& session_;
     LongActionRunner& runner_;
     std::function<TipRows()> gridRows_;
-    std::optional<TipRows> ownRows_; // from a tip file or another page; none: the grid's
+    std::vector<PlayedRow> rowsToPlay() const;
+
+    std::optional<std::vector<PlayedRow>> ownRows_; // from a tip file or another page; none: the grid's
     QString ownTitle_;
     std::optional<TierHistory> history_;
     bool filling_ = false; // the fields are filled from the settings, not edited

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +41,17 @@ TEST(CliSystem, BuildWritesProvenSlipsThatCheckHolds)
     const QJsonObject three = table["guarantees"].toArray()[2].toObject();
     EXPECT_EQ(three["covered"].toInt(), 220);
     EXPECT_EQ(three["uncovered"].toInt(), 0);
+
+    // The tiers of the whole system over the archive: every row of both slips, numbered on.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RAZOZ_SHIPPED_DIR "/dovovuduv.dat"), dir.archivePath()));
+    dir.writeFile("settings.ini", "[General]\n");
+    const auto tiers = runCli({"--program-folder", dir.path(), "--settings", dir.file("settings.ini"), "tiers", "--tips", files[0].toString(), "--tips",
+                               files[1].toString(), "--end", "07.09.2026", "--json"});
+    ASSERT_EQ(tiers.exitCode, 0) << tiers.err.toStdString();
+    const QJsonArray played = QJsonDocument::fromJson(tiers.out.toUtf8()).object()["rows"].toArray();
+    ASSERT_EQ(played.size(), 15);
+    EXPECT_EQ(played[12].toObject()["row"].toInt(), 13);
+    EXPECT_EQ(played[14].toObject()["numbers"], rows[14]);
 
     QStringList args = {"system", "check", "--numbers", numbers, "--guarantee", "3if3"};
     for (int r = 1; r < rows.size(); ++r) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -127,11 +128,18 @@ TEST(SystemePage, RowsGoIntoTheGridTwelveAtATime)
     EXPECT_FALSE(page.SysNext->isEnabled());
     QTest::mouseClick(page.SysPrev, Qt::LeftButton);
     EXPECT_EQ(gridRow(0), systemRow(12));
-    // "Gewinnklassen…" opens the tiers of the slip on show.
+    // "Gewinnklassen…" plays every row of the system, numbered past the first slip.
     QTest::mouseClick(page.SysTiers, Qt::LeftButton);
-    ASSERT_TRUE(w.form.tiersDialog());
-    EXPECT_TRUE(w.form.tiersDialog()->isVisible());
-    EXPECT_EQ(w.form.tiersDialog()->rowsLabel->text(), "Reihen: System, Schein 2 von 3 (12 spielbare Reihen)");
+    TiersDialog* tiers = w.form.tiersDialog();
+    ASSERT_TRUE(tiers);
+    EXPECT_TRUE(tiers->isVisible());
+    EXPECT_EQ(tiers->rowsLabel->text(), "Reihen: System 6 bei 6 auf 8 Zahlen (28 spielbare Reihen)");
+    tiers->compute();
+    ASSERT_TRUE(test::waitForLongAction(w.form.runner(), 20000));
+    ASSERT_TRUE(tiers->history());
+    ASSERT_EQ(tiers->history()->rows.size(), 28u);
+    EXPECT_EQ(tiers->history()->rows[27].row, 27);
+    EXPECT_EQ(tiers->table->item(27, 0)->text(), "28. Tipp: " + systemRow(27));
 }
 
 TEST(SystemePage, ItsButtonStopsALongSearchWithTheBestSoFar)
