@@ -341,7 +341,7 @@ Berechnet ein möglichst kleines System mit der Garantie; ein zweiter Klick hält 
 Prüfen…
 Prüft das angezeigte System oder geladene Tippdateien: Anteil der erfüllten Garantien und die ersten Lücken
 Gewinnklassen…
-Die Gewinnklassen der Tipps des angezeigten Scheins
+Die Gewinnklassen aller Tipps des angezeigten Systems im Archiv
 
 Das geprüfte System: Größe, Herkunft und Abstand zur Untergrenze
 In den Tippschein

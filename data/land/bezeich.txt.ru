@@ -341,7 +341,7 @@ Berechnet ein moeglichst kleines System mit der Garantie; ein zweiter Klick hael
 Pruefen…
 Prueft das angezeigte System oder geladene Tippdateien: Anteil der erfuellten Garantien und die ersten Luecken
 Gewinnklassen…
-Die Gewinnklassen der Tipps des angezeigten Scheins
+Die Gewinnklassen aller Tipps des angezeigten Systems im Archiv
 
 Das gepruefte System: Groesse, Herkunft und Abstand zur Untergrenze
 In den Tippschein

@@ -144,7 +144,7 @@ SystemePage::SystemePage(QWidget* parent) : QWidget(parent)
                                          "erfüllten Garantien und die ersten Lücken"),
                           {194, 132, 120, 30});
     SysTiers = makeButton(this, "SysTiers", QStringLiteral("Gewinnklassen…"),
-                          QStringLiteral("Die Gewinnklassen aller Tipps des angezeigten Systems über das Archiv"), {322, 132, 140, 30});
+                          QStringLiteral("Die Gewinnklassen aller Tipps des angezeigten Systems im Archiv"), {322, 132, 140, 30});
 
     SysResult = makeLabel(this, "SysResult", {}, {16, 170, 852, 22});
     SysResult->setToolTip(QStringLiteral("Das geprüfte System: Größe, Herkunft und Abstand zur Untergrenze"));
@@ -212,7 +212,24 @@ void SystemePage::setNumbers(const std::vector<int>& numbers)
 
 void SystemePage::showMessage(const QString& text)
 {
+    message_ = text;
     SysMessage->setText(text);
+}
+
+void SystemePage::showResult(const QString& text)
+{
+    result_ = text;
+    SysResult->setText(text);
+}
+
+void SystemePage::showAgain()
+{
+    const QString message = message_;
+    showSizes();
+    showMessage(message);
+    SysResult->setText(result_);
+    SysCost->setText(cost_);
+    setSlip(slip_);
 }
 
 // What the typed request implies, before anything is built.
@@ -223,7 +240,7 @@ void SystemePage::showSizes()
         SysSizes->clear();
         return;
     }
-    SysMessage->clear();
+    showMessage(QString());
     const int v = static_cast<int>(chosen.numbers.size());
     const Guarantee g = guarantee();
     const LowerBound bound = lowerBound(v, g);
@@ -248,7 +265,7 @@ void SystemePage::showSystem(const BuiltSystem& s)
                 ? QStringLiteral("optimal")
                 : QStringLiteral("%1 über der Untergrenze %2").arg(count(size - s.bound.rows), count(s.bound.rows));
     text += QStringLiteral(" · geprüft: alle %1 Fälle").arg(count(s.coverage.total));
-    SysResult->setText(text);
+    showResult(text);
 
     QStringList lines;
     const int width = static_cast<int>(QString::number(rows_.size()).size());
@@ -260,17 +277,18 @@ void SystemePage::showSystem(const BuiltSystem& s)
     SysRows->setPlainText(lines.join(QLatin1Char('\n')));
 
     const int slips = slipCount();
-    SysCost->setText(QStringLiteral("%1 Tipps auf %2 %3 · %4 pro Ziehung")
-                         .arg(count(size))
-                         .arg(slips)
-                         .arg(slips == 1 ? QStringLiteral("Schein") : QStringLiteral("Scheinen"))
-                         .arg(formatCurrency(static_cast<double>(size) * kRowPriceCents / 100.0)));
+    cost_ = QStringLiteral("%1 Tipps auf %2 %3 · %4 pro Ziehung")
+                .arg(count(size))
+                .arg(slips)
+                .arg(slips == 1 ? QStringLiteral("Schein") : QStringLiteral("Scheinen"))
+                .arg(formatCurrency(static_cast<double>(size) * kRowPriceCents / 100.0));
+    SysCost->setText(cost_);
     setSlip(0);
 }
 
 void SystemePage::showProgress(int size)
 {
-    SysResult->setText(QStringLiteral("Suche läuft: bestes System bisher %1 Tipps").arg(size));
+    showResult(QStringLiteral("Suche läuft: bestes System bisher %1 Tipps").arg(size));
 }
 
 int SystemePage::slipCount() const

@@ -56,6 +56,9 @@ public:
     systems::Guarantee guarantee() const;
     void setNumbers(const std::vector<int>& numbers);
     void showMessage(const QString& text);
+    void showResult(const QString& text);
+    // Shows every line the page computed again (a language change blanks them with the design texts).
+    void showAgain();
 
     // The system on show: its rows, its slips of twelve and their cost.
     void showSystem(const systems::BuiltSystem& system);
@@ -87,6 +90,7 @@ private:
     systems::Guarantee systemGuarantee_;
     int slip_ = 0;
     bool busy_ = false;
+    QString message_, result_, cost_;
 };
 
 // The numbers of a text "1 5 7 12", "1,5;7": the numbers or why they cannot be chosen (German).

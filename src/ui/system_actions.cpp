@@ -73,6 +73,7 @@ SystemActions::SystemActions(Parts parts, QObject* parent) : QObject(parent), p_
     connect(page.SysSave, &QPushButton::clicked, this, &SystemActions::saveTipFiles);
     connect(page.SysPrint, &QPushButton::clicked, this, &SystemActions::printSlips);
     connect(page.SysCheck, &QPushButton::clicked, this, &SystemActions::check);
+    connect(&p_.session, &Session::languageChanged, &page, &SystemePage::showAgain);
 }
 
 void SystemActions::build()
@@ -137,7 +138,7 @@ void SystemActions::build()
                             p_.session.showStatus(0, outcome->stopped ? QStringLiteral("Suche angehalten")
                                                                       : QStringLiteral("System berechnet"));
                         } else {
-                            page.SysResult->clear();
+                            page.showResult(QString());
                             page.showMessage(outcome->stopped
                                                  ? QStringLiteral("Angehalten, bevor ein System gefunden war.")
                                                  : QStringLiteral("Kein System berechnet: %1").arg(outcome->failure));

@@ -142,6 +142,27 @@ TEST(SystemePage, RowsGoIntoTheGridTwelveAtATime)
     EXPECT_EQ(tiers->table->item(27, 0)->text(), "28. Tipp: " + systemRow(27));
 }
 
+TEST(SystemePage, ALanguageChangeKeepsWhatThePageShows)
+{
+    test::ProgramDir dir = withArchive();
+    dir.copyInstallData();
+    Window w(dir);
+    w.request("2 4 6 8 10 12 14 16", 6, 6);
+    w.build();
+    SystemePage& page = w.page();
+    QTest::mouseClick(page.SysToGrid, Qt::LeftButton);
+    QTest::mouseClick(page.SysNext, Qt::LeftButton);
+    const auto shown = [&] {
+        return QStringList{page.SysSizes->text(), page.SysResult->text(), page.SysCost->text(), page.SysSlip->text()};
+    };
+    const QStringList before = shown();
+    ASSERT_FALSE(before.contains(QString())) << before.join(" | ").toStdString();
+    for (int language : {2, 0}) {
+        w.form.LanguageClick(language);
+        EXPECT_EQ(shown().join(" | ").toStdString(), before.join(" | ").toStdString()) << "language " << language;
+    }
+}
+
 TEST(SystemePage, ItsButtonStopsALongSearchWithTheBestSoFar)
 {
     const test::ProgramDir dir = withArchive();
