@@ -3,6 +3,8 @@
 // and the check of tip files names the holes a missing row leaves.
 #include "long_action.h"
 #include "main_window.h"
+#include "base/run_control.h"
+#include "generate/pool_builder.h"
 #include "systems/system_build.h"
 #include "test_support.h"
 #include "ui/page_systeme.h"
@@ -11,6 +13,7 @@
 #include "ui/tip_grid.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -140,6 +143,37 @@ TEST(SystemePage, RowsGoIntoTheGridTwelveAtATime)
     ASSERT_EQ(tiers->history()->rows.size(), 28u);
     EXPECT_EQ(tiers->history()->rows[27].row, 27);
     EXPECT_EQ(tiers->table->item(27, 0)->text(), "28. Tipp: " + systemRow(27));
+}
+
+TEST(SystemePage, NumbersComeFromTheGridAndFromTheCalculationsPool)
+{
+    test::ProgramDir dir = withArchive();
+    Window w(dir);
+    SystemePage& page = w.page();
+    w.form.tipGrid()->setRowTexts(0, {"5", "9", "13", "17", "21", "25"});
+    w.form.tipGrid()->setRowTexts(3, {"9", "30", "31", "", "", ""});
+    QTest::mouseClick(page.SysFromGrid, Qt::LeftButton);
+    EXPECT_EQ(page.SysNumbers->text(), "5 9 13 17 21 25 30 31");
+
+    QuietRunControl quiet;
+    const auto pool = calculationPoolNumbers(w.form.session().calculation().snapshot(), dir.archivePath(),
+                                             w.form.session().texts(), quiet);
+    ASSERT_TRUE(pool && pool->size() >= 6u);
+    page.setNumbers(*pool);
+    const QString expected = page.SysNumbers->text();
+    page.SysNumbers->clear();
+    QTest::mouseClick(page.SysFromPool, Qt::LeftButton);
+    ASSERT_TRUE(test::waitForLongAction(w.form.runner()));
+    EXPECT_EQ(page.SysNumbers->text(), expected);
+
+    // Without an archive the pool says so and keeps the numbers typed.
+    QFile::remove(dir.archivePath());
+    page.SysNumbers->setText("1 2 3 4 5 6 7");
+    QTest::mouseClick(page.SysFromPool, Qt::LeftButton);
+    ASSERT_TRUE(test::waitForLongAction(w.form.runner()));
+    EXPECT_EQ(page.SysNumbers->text(), "1 2 3 4 5 6 7");
+    EXPECT_TRUE(page.SysMessage->text().startsWith("Die Datei kann nicht geöffnet werden"))
+        << page.SysMessage->text().toStdString();
 }
 
 TEST(SystemePage, ALanguageChangeKeepsWhatThePageShows)
