@@ -77,7 +77,8 @@ std::vector<PlayedRow> takePlayedRows(CliContext& ctx)
 {
     const QStringList rowValues = ctx.takeOptions(QStringLiteral("--row"));
     const QStringList files = ctx.takeOptions(QStringLiteral("--tips"));
-    if (!rowValues.isEmpty() && !files.isEmpty()) throw UsageError(QStringLiteral("--row and --tips exclude each other"));
+    if (!rowValues.isEmpty() && !files.isEmpty())
+        throw UsageError(QStringLiteral("--row and --tips exclude each other"));
     if (rowValues.isEmpty() && files.isEmpty()) throw UsageError(QStringLiteral("give --row or --tips"));
     if (rowValues.size() > kTipRows)
         throw UsageError(QStringLiteral("at most %1 rows (--row given %2 times)").arg(kTipRows).arg(rowValues.size()));

@@ -144,7 +144,8 @@ SystemePage::SystemePage(QWidget* parent) : QWidget(parent)
                                          "erfüllten Garantien und die ersten Lücken"),
                           {194, 132, 120, 30});
     SysTiers = makeButton(this, "SysTiers", QStringLiteral("Gewinnklassen…"),
-                          QStringLiteral("Die Gewinnklassen aller Tipps des angezeigten Systems im Archiv"), {322, 132, 140, 30});
+                          QStringLiteral("Die Gewinnklassen aller Tipps des angezeigten Systems im Archiv"),
+                          {322, 132, 140, 30});
 
     SysResult = makeLabel(this, "SysResult", {}, {16, 170, 852, 22});
     SysResult->setToolTip(QStringLiteral("Das geprüfte System: Größe, Herkunft und Abstand zur Untergrenze"));

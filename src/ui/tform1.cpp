@@ -132,8 +132,9 @@ TForm1::TForm1(Environment env, QWidget* parent)
     registerWindow(form8_.get());
     new TipRowActions(session, *lottotipp_, *diagramm_, *form6_, this);
     new SystemActions({session, *runner_, *systeme_, *tipGrid(), [this] { return SpeedButton12Click(); }}, this);
-    connect(systeme_, &SystemePage::tiersRequested, this,
-            [this](const std::vector<PlayedRow>& rows, const QString& title) { makeTiersDialog()->showFor(rows, title); });
+    connect(
+        systeme_, &SystemePage::tiersRequested, this,
+        [this](const std::vector<PlayedRow>& rows, const QString& title) { makeTiersDialog()->showFor(rows, title); });
     online_ = connectOnlineActions(*this, menu_.handOver);
 
     // Hints go to status panel 1 when the mouse enters a control.

@@ -45,8 +45,9 @@ TEST(CliSystem, BuildWritesProvenSlipsThatCheckHolds)
     // The tiers of the whole system over the archive: every row of both slips, numbered on.
     ASSERT_TRUE(QFile::copy(QStringLiteral(RAZOZ_SHIPPED_DIR "/dovovuduv.dat"), dir.archivePath()));
     dir.writeFile("settings.ini", "[General]\n");
-    const auto tiers = runCli({"--program-folder", dir.path(), "--settings", dir.file("settings.ini"), "tiers", "--tips", files[0].toString(), "--tips",
-                               files[1].toString(), "--end", "07.09.2026", "--json"});
+    const auto tiers =
+        runCli({"--program-folder", dir.path(), "--settings", dir.file("settings.ini"), "tiers", "--tips",
+                files[0].toString(), "--tips", files[1].toString(), "--end", "07.09.2026", "--json"});
     ASSERT_EQ(tiers.exitCode, 0) << tiers.err.toStdString();
     const QJsonArray played = QJsonDocument::fromJson(tiers.out.toUtf8()).object()["rows"].toArray();
     ASSERT_EQ(played.size(), 15);

@@ -1,10 +1,10 @@
 // The "Systeme" page in the real window: a system built from typed numbers is proven and shown,
 // its rows go into the grid slip by slip, the build stops on its button, bad numbers start nothing,
 // and the check of tip files names the holes a missing row leaves.
-#include "long_action.h"
-#include "main_window.h"
 #include "base/run_control.h"
 #include "generate/pool_builder.h"
+#include "long_action.h"
+#include "main_window.h"
 #include "systems/system_build.h"
 #include "test_support.h"
 #include "ui/page_systeme.h"
@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
