@@ -53,6 +53,11 @@ TEST(CliSystem, BuildWritesProvenSlipsThatCheckHolds)
     ASSERT_EQ(played.size(), 15);
     EXPECT_EQ(played[12].toObject()["row"].toInt(), 13);
     EXPECT_EQ(played[14].toObject()["numbers"], rows[14]);
+    const auto tiersText =
+        runCli({"--program-folder", dir.path(), "--settings", dir.file("settings.ini"), "tiers", "--tips",
+                files[0].toString(), "--tips", files[1].toString(), "--end", "07.09.2026"});
+    EXPECT_TRUE(tiersText.out.contains("13. Tipp:") && !tiersText.out.contains("16. Tipp:"))
+        << tiersText.out.toStdString();
 
     QStringList args = {"system", "check", "--numbers", numbers, "--guarantee", "3if3"};
     for (int r = 1; r < rows.size(); ++r) {

@@ -11,6 +11,7 @@
 #include "ui/tip_grid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,4 +81,11 @@ TEST(TiersDialog, ComputesTheGridsRowsAndShowsTheBalance)
     QTest::keyClicks(d->prizeEdits[1], "x");
     EXPECT_TRUE(d->balanceLabel->text().contains("Bilanz -4,00 €")) << d->balanceLabel->text().toStdString();
     EXPECT_EQ(w.form.session().settings().get(key::PrizeSix), "100000000");
+
+    // The draw-day boxes choose the draws: these three were all on a Saturday.
+    d->saturdays->setChecked(false);
+    d->thursdays->setChecked(true);
+    QTest::mouseClick(d->computeButton, Qt::LeftButton);
+    ASSERT_TRUE(test::waitForLongAction(w.form.runner()));
+    EXPECT_EQ(d->history()->draws, 0);
 }
