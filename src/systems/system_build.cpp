@@ -161,6 +161,20 @@ struct Found {
 
 Found findOnPositions(int v, Guarantee g, const BuildOptions& options);
 
+// The Steiner system on 22 numbers without those from v on: a row that loses some gets the
+// smallest numbers it lacks instead; repeated rows once. Holds 3 if 3 on v numbers.
+std::vector<RowMask> steinerLess(int v)
+{
+    const RowMask all = (RowMask(1) << v) - 1;
+    std::set<RowMask> rows;
+    for (RowMask row : steinerSystem22()) {
+        row &= all;
+        for (RowMask free = all & ~row; std::popcount(row) < kRowSize; free &= free - 1) row |= free & (~free + 1);
+        rows.insert(row);
+    }
+    return {rows.begin(), rows.end()};
+}
+
 // Beyond this many m-sets a search in the usual seconds stays near its greedy start, far above a
 // union of small searched parts (3 if 5 over 49: some 600 rows searched, 77 + 3 if 3 on 27 as parts).
 constexpr std::uint64_t kUnionBeforeSets = 1'000'000;
@@ -269,6 +283,9 @@ Found findOnPositions(int v, Guarantee g, const BuildOptions& options)
     } else if (searchable(v, g)) {
         SearchOptions search = options.search;
         search.target = bound.rows;
+        // Just below 22 numbers the Steiner system less the missing ones is a better start for 3 if 3
+        // than the greedy (77 rows on 20 and 21 numbers where the search from the greedy stays above 80).
+        if (g == Guarantee{3, 3} && v >= 19 && v < 22) search.start = steinerLess(v);
         found.rows = searchSystem(v, g, search);
         found.source = "search";
     } else {

@@ -94,6 +94,9 @@ public:
 
     std::vector<RowMask> run()
     {
+        const RowMask all = (RowMask(1) << v_) - 1;
+        for (RowMask row : options_.start)
+            if (std::popcount(row) == kRowSize && (row & ~all) == 0) addRow(row);
         greedy();
         best_ = rows_;
         report();

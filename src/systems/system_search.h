@@ -21,6 +21,9 @@ struct SearchOptions {
     std::uint64_t target = 0;               // stop once a system this small is found (a lower bound)
     RunControl* control = nullptr;          // stopRequested() ends the search with the best so far
     std::function<void(int)> progress = {}; // the size of each smaller system found
+    // Rows to begin with instead of the greedy ones (e.g. a construction for nearby numbers); rows
+    // without six positions below v are left out, and the greedy closes what they leave open.
+    std::vector<RowMask> start = {};
 };
 
 // Whether the search handles the case: the m-sets fit in memory and one annealing step stays cheap.
