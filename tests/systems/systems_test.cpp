@@ -215,7 +215,9 @@ TEST(SystemBuild, UnionsHoldTheirGuarantee)
         const BuiltSystem s = buildSystem(firstNumbers(c.v), {c.t, c.m}, options);
         EXPECT_EQ(s.source, "union");
         EXPECT_TRUE(checkGuarantee(s.rows, c.v, {c.t, c.m}, 0, false).holds());
-        if (c.rows) EXPECT_EQ(s.rows.size(), c.rows);
+        if (c.rows) {
+            EXPECT_EQ(s.rows.size(), c.rows);
+        }
     }
 }
 
