@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <type_traits>
 
 namespace razoz::systems {
 
@@ -31,6 +32,16 @@ std::vector<std::array<int, kRowSize>> indexCombos(int n, int k)
         for (int j = i + 1; j < k; ++j) c[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j) - 1] + 1;
     }
     return out;
+}
+
+// The bits of a mask, inline: without a target flag std::popcount is a library call, and the
+// annealing counts bits in every step.
+inline int bitCount(RowMask x)
+{
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
 // xoshiro256**: fast, and the same numbers on every platform for a seed.
@@ -67,7 +78,7 @@ public:
     // A random position of a non-empty mask.
     int pick(RowMask mask)
     {
-        for (auto k = below(static_cast<std::uint64_t>(std::popcount(mask))); k; --k) mask &= mask - 1;
+        for (auto k = below(static_cast<std::uint64_t>(bitCount(mask))); k; --k) mask &= mask - 1;
         return std::countr_zero(mask);
     }
 
@@ -308,26 +319,41 @@ private:
             for (const auto& c : moveOutside_) {
                 RowMask s = base;
                 for (int j = 0; j < g_.m - g_.t; ++j) s |= RowMask(1) << outside[c[static_cast<std::size_t>(j)]];
-                f(s);
+                if constexpr (std::is_same_v<decltype(f(s)), bool>) {
+                    if (!f(s)) return;
+                } else {
+                    f(s);
+                }
             }
         }
     }
 
-    // The change of open m-sets the move would make.
-    int moveDelta(RowMask row, int x, int y) const
+    // Whether the move opens at most `allowed` more m-sets than it closes. The ranks it meets are
+    // kept for the move's application; the losses are counted last and stop the count early.
+    bool moveWithin(RowMask row, int x, int y, int allowed)
     {
         const RowMask bx = RowMask(1) << x, by = RowMask(1) << y;
-        int delta = 0;
+        gained_.clear();
+        lost_.clear();
+        int closed = 0;
         forEachCrossing(row, x, y, [&](RowMask s) {
-            delta += count_[rank(s | bx)] == 1 ? 1 : 0;
-            delta -= count_[rank(s | by)] == 0 ? 1 : 0;
+            const std::uint32_t r = rank(s | by);
+            gained_.push_back(r);
+            closed += count_[r] == 0 ? 1 : 0;
         });
-        return delta;
+        int opened = 0;
+        forEachCrossing(row, x, y, [&](RowMask s) {
+            const std::uint32_t r = rank(s | bx);
+            lost_.push_back(r);
+            opened += count_[r] == 1 ? 1 : 0;
+            return opened - closed <= allowed;
+        });
+        return opened - closed <= allowed;
     }
 
     // One step: a random open m-set, a row with as many of its numbers as any (t−1 at most, as the
     // set is open), one number of the row swapped for one of the set's; taken when the annealing
-    // accepts its cost.
+    // accepts its cost: a move opening d more m-sets than it closes with the chance e^(−d/T).
     void step(double temperature)
     {
         ++iterations_;
@@ -335,7 +361,7 @@ private:
         std::size_t at = 0;
         int most = -1, ties = 0;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const int c = std::popcount(rows_[i] & open);
+            const int c = bitCount(rows_[i] & open);
             if (c > most) {
                 most = c;
                 at = i;
@@ -346,14 +372,13 @@ private:
         }
         const RowMask row = rows_[at];
         const int x = rng_.pick(row & ~open), y = rng_.pick(open & ~row);
-        const int d = moveDelta(row, x, y);
-        if (d > 0 && rng_.unit() >= std::exp(-d / temperature)) return;
-        const RowMask bx = RowMask(1) << x, by = RowMask(1) << y;
-        forEachCrossing(row, x, y, [&](RowMask s) {
-            cover(rank(s | by));
-            uncover(rank(s | bx));
-        });
-        rows_[at] = (row & ~bx) | by;
+        // e^(−d/T) > u for d < −T·ln u: the largest cost this step takes.
+        const double limit = -temperature * std::log(1.0 - rng_.unit());
+        const int allowed = limit > 1e6 ? 1'000'000 : std::max(0, static_cast<int>(std::ceil(limit)) - 1);
+        if (!moveWithin(row, x, y, allowed)) return;
+        for (std::uint32_t r : gained_) cover(r);
+        for (std::uint32_t r : lost_) uncover(r);
+        rows_[at] = (row & ~(RowMask(1) << x)) | (RowMask(1) << y);
     }
 
     int v_;
@@ -366,6 +391,7 @@ private:
     std::vector<std::int32_t> where_;  // an open m-set's place in holes_
     std::vector<std::uint32_t> holes_; // the open m-sets
     std::vector<RowMask> rows_, best_;
+    std::vector<std::uint32_t> gained_, lost_; // the ranks a move meets
     std::array<std::vector<std::array<int, kRowSize>>, kRowSize + 1> rowCombos_;
     std::vector<std::array<int, kRowSize>> moveInside_, moveOutside_;
     std::uint64_t iterations_ = 0;
