@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <set>
 
 namespace razoz::systems {
@@ -158,6 +159,94 @@ struct Found {
                           .arg(binomial(v, kRowSize)));
 }
 
+Found findOnPositions(int v, Guarantee g, const BuildOptions& options);
+
+// The Steiner system on 22 numbers without those from v on: a row that loses some gets the
+// smallest numbers it lacks instead; repeated rows once. Holds 3 if 3 on v numbers.
+std::vector<RowMask> steinerLess(int v)
+{
+    const RowMask all = (RowMask(1) << v) - 1;
+    std::set<RowMask> rows;
+    for (RowMask row : steinerSystem22()) {
+        row &= all;
+        for (RowMask free = all & ~row; std::popcount(row) < kRowSize; free &= free - 1) row |= free & (~free + 1);
+        rows.insert(row);
+    }
+    return {rows.begin(), rows.end()};
+}
+
+// Beyond this many m-sets a search in the usual seconds stays near its greedy start, far above a
+// union of small searched parts (3 if 5 over 49: some 600 rows searched, 77 + 3 if 3 on 27 as parts).
+constexpr std::uint64_t kUnionBeforeSets = 1'000'000;
+
+// One part of a union: a "t if m" system on `numbers` of the chosen, beside the other parts.
+struct Piece {
+    int numbers;
+    Guarantee guarantee;
+};
+
+// What a part will likely take: the best known size, else its lower bound.
+std::uint64_t estimate(const Piece& p)
+{
+    return bestKnown(p.numbers, p.guarantee).value_or(lowerBound(p.numbers, p.guarantee).rows);
+}
+
+// Parts side by side hold "t if m" when m drawn among all must put m_i of them into some part i:
+// that is so when m > Σ (m_i − 1). Each part needs t ≤ m_i, so a union exists only for 2t ≤ m + 1.
+// Two plans: "t if t" beside "t if m−t+1", or as many "t if t" parts as the rule allows (five
+// "2 if 2" parts of about ten numbers make the 19 rows of 2 if 6 over 49); the one likely smaller.
+// Empty when no union holds the guarantee.
+std::vector<Piece> unionPlan(int v, Guarantee g)
+{
+    if (g.t < 2 || 2 * g.t > g.m + 1) return {};
+    std::vector<std::vector<Piece>> plans;
+    const Guarantee second{g.t, g.m - g.t + 1};
+    // The Steiner system makes 22 numbers the best first part of a 3 if m.
+    const int v1 = g.t == 3 && v - 22 >= kRowSize ? 22 : v / 2;
+    if (v1 >= kRowSize && v - v1 >= kRowSize) plans.push_back({{v1, {g.t, g.t}}, {v - v1, second}});
+    const int parts = std::min((g.m - 1) / (g.t - 1), v / kRowSize);
+    if (parts >= 2) {
+        std::vector<Piece> even;
+        for (int i = 0; i < parts; ++i) even.push_back({v / parts + (i < v % parts ? 1 : 0), {g.t, g.t}});
+        plans.push_back(even);
+    }
+    std::vector<Piece> best;
+    std::uint64_t fewest = UINT64_MAX;
+    for (const auto& plan : plans) {
+        std::uint64_t rows = 0;
+        for (const Piece& p : plan) rows += estimate(p);
+        if (rows < fewest) {
+            fewest = rows;
+            best = plan;
+        }
+    }
+    return best;
+}
+
+// The parts one after the other, each on the numbers after the last; the time left is shared
+// among the parts still to build (a part that meets its bound early leaves its time to the next).
+std::vector<RowMask> buildUnion(const std::vector<Piece>& plan, const BuildOptions& options)
+{
+    std::vector<RowMask> rows;
+    int offset = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        BuildOptions part = options;
+        if (options.search.seconds > 0) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            const double left = std::max(0.0, options.search.seconds - spent.count());
+            part.search.seconds = std::max(0.05, left / static_cast<double>(plan.size() - i));
+        }
+        const std::size_t before = rows.size();
+        if (options.search.progress)
+            part.search.progress = [&](int size) { options.search.progress(static_cast<int>(before) + size); };
+        const Found f = findOnPositions(plan[i].numbers, plan[i].guarantee, part);
+        rows = unionOf(rows, offset, f.rows);
+        offset += plan[i].numbers;
+    }
+    return rows;
+}
+
 Found findOnPositions(int v, Guarantee g, const BuildOptions& options)
 {
     const LowerBound bound = lowerBound(v, g);
@@ -187,25 +276,35 @@ Found findOnPositions(int v, Guarantee g, const BuildOptions& options)
     } else if (v == 22 && g.t == 3 && g.m == 3) {
         found.rows = steinerSystem22();
         found.source = "construction";
+    } else if (const std::vector<Piece> plan = unionPlan(v, g);
+               !plan.empty() && (!searchable(v, g) || binomial(v, g.m) > kUnionBeforeSets)) {
+        found.rows = buildUnion(plan, options);
+        found.source = "union";
     } else if (searchable(v, g)) {
         SearchOptions search = options.search;
         search.target = bound.rows;
+        // Just below 22 numbers the Steiner system less the missing ones is a better start for 3 if 3
+        // than the greedy (77 rows on 20 and 21 numbers where the search from the greedy stays above 80).
+        if (g == Guarantee{3, 3} && v >= 19 && v < 22) search.start = steinerLess(v);
         found.rows = searchSystem(v, g, search);
         found.source = "search";
-    } else if (g.m > g.t) {
-        // Two parts: "t if t" on the first v1 numbers, "t if m−t+1" on the rest; m drawn among
-        // all put t in the first part or m − t + 1 in the second.
-        const Guarantee second{g.t, g.m - g.t + 1};
-        const int v1 = g.t == 3 && v - 22 >= second.m ? 22 : v / 2;
-        BuildOptions part = options;
-        const Found a = findOnPositions(v1, Guarantee{g.t, g.t}, part);
-        const Found b = findOnPositions(v - v1, second, part);
-        found.rows = unionOf(a.rows, v1, b.rows);
-        found.source = "union";
     } else {
-        throw SystemError(QStringLiteral("no search for %1 if %2 on %3 numbers").arg(g.t).arg(g.m).arg(v));
+        throw SystemError(QStringLiteral("no search for %1 if %2 on %3 numbers: its %4 %2-sets are beyond the "
+                                         "search, and no union of smaller systems holds the guarantee")
+                              .arg(g.t)
+                              .arg(g.m)
+                              .arg(v)
+                              .arg(binomial(v, g.m)));
     }
-    if (found.rows.size() > static_cast<std::size_t>(kMaxRows)) refuseSize(v, g, found.rows.size());
+    if (found.rows.size() > static_cast<std::size_t>(kMaxRows))
+        throw SystemError(QStringLiteral("the smallest system found for %1 if %2 on %3 numbers has %4 rows, more than "
+                                         "%5; the full system of %3 numbers has %6 rows")
+                              .arg(g.t)
+                              .arg(g.m)
+                              .arg(v)
+                              .arg(found.rows.size())
+                              .arg(kMaxRows)
+                              .arg(binomial(v, kRowSize)));
     if (!checkGuarantee(found.rows, v, g, 0).holds())
         throw SystemError(
             QStringLiteral("the system found for %1 if %2 on %3 numbers fails its check").arg(g.t).arg(g.m).arg(v));

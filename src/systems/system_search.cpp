@@ -7,15 +7,14 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <random>
+#include <type_traits>
 
 namespace razoz::systems {
 
 namespace {
 
-constexpr std::uint64_t kMaxSets = 4'000'000;  // m-sets the search counts
+constexpr std::uint64_t kMaxSets = 14'000'000; // m-sets the search counts: C(49, 6) fits (≈170 MB)
 constexpr std::uint64_t kMaxMoveSets = 20'000; // m-sets one annealing move looks at
-constexpr std::size_t kCandidateRows = 3;      // rows one step tries to move
 
 // Every k-subset of the indices 0..n-1 as index lists.
 std::vector<std::array<int, kRowSize>> indexCombos(int n, int k)
@@ -35,45 +34,111 @@ std::vector<std::array<int, kRowSize>> indexCombos(int n, int k)
     return out;
 }
 
+// The bits of a mask, inline: without a target flag std::popcount is a library call, and the
+// annealing counts bits in every step.
+inline int bitCount(RowMask x)
+{
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+// xoshiro256**: fast, and the same numbers on every platform for a seed.
+class Random {
+public:
+    explicit Random(std::uint64_t seed)
+    {
+        for (auto& w : s_) { // splitmix64 spreads the seed
+            seed += 0x9E3779B97F4A7C15ull;
+            std::uint64_t z = seed;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            w = z ^ (z >> 31);
+        }
+    }
+    std::uint64_t operator()()
+    {
+        const std::uint64_t out = std::rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t x = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= x;
+        s_[3] = std::rotl(s_[3], 45);
+        return out;
+    }
+    // Uniform in 0..n-1 (n ≥ 1).
+    std::uint64_t below(std::uint64_t n)
+    {
+        return static_cast<std::uint64_t>((static_cast<unsigned __int128>((*this)()) * n) >> 64);
+    }
+    double unit() { return static_cast<double>((*this)() >> 11) * 0x1p-53; }
+    // A random position of a non-empty mask.
+    int pick(RowMask mask)
+    {
+        for (auto k = below(static_cast<std::uint64_t>(bitCount(mask))); k; --k) mask &= mask - 1;
+        return std::countr_zero(mask);
+    }
+
+private:
+    std::array<std::uint64_t, 4> s_{};
+};
+
 class Annealer {
 public:
     Annealer(int v, Guarantee g, const SearchOptions& options)
-        : v_(v), g_(g), options_(options), rng_(options.seed), sets_(binomial(v, g.m)), count_(sets_, 0),
-          where_(sets_, -1)
+        : v_(v), g_(g), options_(options), rng_(options.seed), sets_(static_cast<std::uint32_t>(binomial(v, g.m))),
+          count_(sets_, 0), where_(sets_), holes_(sets_)
     {
+        start_ = std::chrono::steady_clock::now();
         for (int n = 0; n <= kMaxNumbers; ++n)
             for (int k = 0; k <= kRowSize; ++k)
                 choose_[n][k] = static_cast<std::uint32_t>(std::min<std::uint64_t>(binomial(n, k), UINT32_MAX));
         for (int i = 0; i <= kRowSize; ++i) rowCombos_[static_cast<std::size_t>(i)] = indexCombos(kRowSize, i);
         moveInside_ = indexCombos(kRowSize - 1, g.t - 1);
         moveOutside_ = indexCombos(v - kRowSize - 1, g.m - g.t);
-        for (int i = 0; i < sets_; ++i) addHole(static_cast<std::uint32_t>(i), unrank(static_cast<std::uint32_t>(i)));
-        start_ = std::chrono::steady_clock::now();
+        // At first every m-set is open.
+        for (std::uint32_t i = 0; i < sets_; ++i) where_[i] = static_cast<std::int32_t>(holes_[i] = i);
     }
 
     std::vector<RowMask> run()
     {
+        const RowMask all = (RowMask(1) << v_) - 1;
+        for (RowMask row : options_.start)
+            if (std::popcount(row) == kRowSize && (row & ~all) == 0) addRow(row);
         greedy();
         best_ = rows_;
         report();
         if (done()) return best_;
         dropRow();
-        // Cooled from t0 to tMin over some 55,000 steps, then warmed again: the cost of a step is
-        // a handful of m-sets, so t0 takes most single losses and tMin almost none.
-        const double t0 = 0.8, tMin = 0.05, alpha = 0.99995;
+        // A cycle cools from t0 to tEnd, then the next starts warm again from where the last ended.
+        // One step moves a single number of a row, so its cost is a few m-sets: t0 takes the loss
+        // of one about every third time, tEnd hardly ever (e^-5). Many such cheap steps (several
+        // hundred thousand a second) find far smaller systems than a few costly best-of moves.
+        const double t0 = 1.0, tEnd = 0.2;
+        const std::uint64_t cycle = 10'000'000;
+        const double alpha = std::pow(tEnd / t0, 1.0 / static_cast<double>(cycle));
         double temperature = t0;
+        std::uint64_t inCycle = 0;
         while (!done()) {
             if (holes_.empty()) {
                 best_ = rows_;
                 report();
                 if (done()) break;
                 dropRow();
-                temperature = t0;
+                // A size just below a found one is often easy: a short cold spell first.
+                temperature = tEnd;
+                inCycle = cycle - cycle / 8;
                 continue;
             }
             step(temperature);
             temperature *= alpha;
-            if (temperature < tMin) temperature = t0;
+            if (++inCycle >= cycle) {
+                inCycle = 0;
+                temperature = t0;
+            }
         }
         return best_;
     }
@@ -84,14 +149,15 @@ private:
         if (options_.target && best_.size() <= options_.target) return true;
         if (best_.size() <= 1) return true;
         if (options_.maxIterations && iterations_ >= options_.maxIterations) return true;
-        if ((iterations_ & 1023) == 0) {
-            if (options_.control && options_.control->stopRequested()) stopped_ = true;
-            if (options_.seconds > 0) {
-                const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
-                if (spent.count() >= options_.seconds) stopped_ = true;
-            }
-        }
+        if ((iterations_ & 1023) == 0 && timeUp()) stopped_ = true;
         return stopped_;
+    }
+
+    bool timeUp() const
+    {
+        if (options_.control && options_.control->stopRequested()) return true;
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
+        return options_.seconds > 0 && spent.count() >= options_.seconds;
     }
 
     void report()
@@ -123,32 +189,26 @@ private:
         return set;
     }
 
-    void addHole(std::uint32_t r, RowMask set)
+    void addHole(std::uint32_t r)
     {
         where_[r] = static_cast<std::int32_t>(holes_.size());
         holes_.push_back(r);
-        holeSets_.push_back(set);
     }
     void removeHole(std::uint32_t r)
     {
         const std::int32_t at = where_[r];
         const std::uint32_t last = holes_.back();
         holes_[static_cast<std::size_t>(at)] = last;
-        holeSets_[static_cast<std::size_t>(at)] = holeSets_.back();
         where_[last] = at;
         holes_.pop_back();
-        holeSets_.pop_back();
-        where_[r] = -1;
     }
-    void cover(RowMask set)
+    void cover(std::uint32_t r)
     {
-        const std::uint32_t r = rank(set);
         if (count_[r]++ == 0) removeHole(r);
     }
-    void uncover(RowMask set)
+    void uncover(std::uint32_t r)
     {
-        const std::uint32_t r = rank(set);
-        if (--count_[r] == 0) addHole(r, set);
+        if (--count_[r] == 0) addHole(r);
     }
 
     // Calls f for every m-set the row meets in t or more numbers.
@@ -176,7 +236,7 @@ private:
     void addRow(RowMask row)
     {
         rows_.push_back(row);
-        forEachCovered(row, [&](RowMask s) { cover(s); });
+        forEachCovered(row, [&](RowMask s) { cover(rank(s)); });
     }
 
     int gain(RowMask row) const
@@ -189,22 +249,27 @@ private:
     RowMask randomPick(RowMask from, int k)
     {
         RowMask out = 0;
-        std::vector<int> p = positions(from);
-        std::shuffle(p.begin(), p.end(), rng_);
-        for (int i = 0; i < k && i < static_cast<int>(p.size()); ++i)
-            out |= RowMask(1) << p[static_cast<std::size_t>(i)];
+        for (int i = 0; i < k && from; ++i) {
+            const RowMask bit = RowMask(1) << rng_.pick(from);
+            out |= bit;
+            from &= ~bit;
+        }
         return out;
     }
 
-    // Rows are added while m-sets are open: each the best of a few rows through t numbers of one open set.
+    // Rows are added while m-sets are open: each the best of a few rows through t numbers of one
+    // open set. Once the time is up (or a stop asked) one row each ends it soonest: a system must
+    // be complete to be returned.
     void greedy()
     {
         const RowMask all = (RowMask(1) << v_) - 1;
-        while (!holes_.empty()) {
-            const RowMask open = holeSets_[rng_() % holeSets_.size()];
+        int tries = 16;
+        for (std::uint64_t added = 0; !holes_.empty(); ++added) {
+            if (tries > 1 && (added & 63) == 0 && timeUp()) tries = 1;
+            const RowMask open = unrank(holes_[rng_.below(holes_.size())]);
             RowMask bestRow = 0;
             int bestGain = -1;
-            for (int c = 0; c < 16; ++c) {
+            for (int c = 0; c < tries; ++c) {
                 RowMask row = randomPick(open, std::min(g_.t, kRowSize));
                 row |= randomPick(all & ~row, kRowSize - std::popcount(row));
                 const int g = gain(row);
@@ -221,126 +286,112 @@ private:
     void dropRow()
     {
         std::size_t bestAt = 0;
-        int fewest = INT32_MAX;
+        int fewest = INT32_MAX, ties = 0;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             int alone = 0;
             forEachCovered(rows_[i], [&](RowMask s) { alone += count_[rank(s)] == 1 ? 1 : 0; });
             if (alone < fewest) {
                 fewest = alone;
                 bestAt = i;
+                ties = 1;
+            } else if (alone == fewest && rng_.below(static_cast<std::uint64_t>(++ties)) == 0) {
+                bestAt = i;
             }
         }
         const RowMask row = rows_[bestAt];
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(bestAt));
-        forEachCovered(row, [&](RowMask s) { uncover(s); });
+        rows_[bestAt] = rows_.back();
+        rows_.pop_back();
+        forEachCovered(row, [&](RowMask s) { uncover(rank(s)); });
     }
 
-    // The m-sets whose cover changes when x leaves the row and y joins it: for each, the set with x
-    // (lost) is the set with y (gained) but for that one number.
+    // The m-sets whose cover changes when x leaves the row and y joins it, without x and y: the
+    // set with x added loses this row, the set with y added gains it.
     template <typename F> void forEachCrossing(RowMask row, int x, int y, F&& f) const
     {
         int rest[kRowSize], outside[kMaxNumbers];
         int nr = 0, no = 0;
-        for (int p = 0; p < v_; ++p) {
-            if ((row >> p) & 1) {
-                if (p != x) rest[nr++] = p;
-            } else if (p != y) {
-                outside[no++] = p;
-            }
-        }
+        for (RowMask r = row & ~(RowMask(1) << x); r; r &= r - 1) rest[nr++] = std::countr_zero(r);
+        const RowMask all = (RowMask(1) << v_) - 1;
+        for (RowMask o = all & ~row & ~(RowMask(1) << y); o; o &= o - 1) outside[no++] = std::countr_zero(o);
         for (const auto& a : moveInside_) {
             RowMask base = 0;
             for (int j = 0; j < g_.t - 1; ++j) base |= RowMask(1) << rest[a[static_cast<std::size_t>(j)]];
             for (const auto& c : moveOutside_) {
                 RowMask s = base;
                 for (int j = 0; j < g_.m - g_.t; ++j) s |= RowMask(1) << outside[c[static_cast<std::size_t>(j)]];
-                f(s);
+                if constexpr (std::is_same_v<decltype(f(s)), bool>) {
+                    if (!f(s)) return;
+                } else {
+                    f(s);
+                }
             }
         }
     }
 
-    // The change of open m-sets the move would make.
-    int moveDelta(RowMask row, int x, int y) const
+    // Whether the move opens at most `allowed` more m-sets than it closes. The ranks it meets are
+    // kept for the move's application; the losses are counted last and stop the count early.
+    bool moveWithin(RowMask row, int x, int y, int allowed)
     {
         const RowMask bx = RowMask(1) << x, by = RowMask(1) << y;
-        int delta = 0;
+        gained_.clear();
+        lost_.clear();
+        int closed = 0;
         forEachCrossing(row, x, y, [&](RowMask s) {
-            delta += count_[rank(s | bx)] == 1 ? 1 : 0;
-            delta -= count_[rank(s | by)] == 0 ? 1 : 0;
+            const std::uint32_t r = rank(s | by);
+            gained_.push_back(r);
+            closed += count_[r] == 0 ? 1 : 0;
         });
-        return delta;
+        int opened = 0;
+        forEachCrossing(row, x, y, [&](RowMask s) {
+            const std::uint32_t r = rank(s | bx);
+            lost_.push_back(r);
+            opened += count_[r] == 1 ? 1 : 0;
+            return opened - closed <= allowed;
+        });
+        return opened - closed <= allowed;
     }
 
-    // Covers a random open m-set by moving one number of a row that holds t−1 of it (or as many as
-    // any row): the best of a few such moves, taken when the annealing accepts its cost.
+    // One step: a random open m-set, a row with as many of its numbers as any (t−1 at most, as the
+    // set is open), one number of the row swapped for one of the set's; taken when the annealing
+    // accepts its cost: a move opening d more m-sets than it closes with the chance e^(−d/T).
     void step(double temperature)
     {
         ++iterations_;
-        const RowMask open = holeSets_[rng_() % holeSets_.size()];
-        candidates_.clear();
-        int most = -1;
+        const RowMask open = unrank(holes_[rng_.below(holes_.size())]);
+        std::size_t at = 0;
+        int most = -1, ties = 0;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const int c = std::popcount(rows_[i] & open);
+            const int c = bitCount(rows_[i] & open);
             if (c > most) {
                 most = c;
-                candidates_.clear();
+                at = i;
+                ties = 1;
+            } else if (c == most && rng_.below(static_cast<std::uint64_t>(++ties)) == 0) {
+                at = i;
             }
-            if (c == most) candidates_.push_back(i);
         }
-        std::shuffle(candidates_.begin(), candidates_.end(), rng_);
-        int bestDelta = INT32_MAX, ties = 0;
-        std::size_t bestAt = 0;
-        int bestX = 0, bestY = 0;
-        const std::size_t tries = std::min<std::size_t>(candidates_.size(), kCandidateRows);
-        for (std::size_t k = 0; k < tries; ++k) {
-            const std::size_t at = candidates_[k];
-            const RowMask row = rows_[at];
-            for (RowMask xs = row & ~open; xs; xs &= xs - 1)
-                for (RowMask ys = open & ~row; ys; ys &= ys - 1) {
-                    const int x = std::countr_zero(xs), y = std::countr_zero(ys);
-                    if (at == lastRow_ && y == lastLeft_) continue; // no step straight back
-                    const int d = moveDelta(row, x, y);
-                    if (d < bestDelta) {
-                        bestDelta = d;
-                        ties = 1;
-                    } else if (d == bestDelta) {
-                        if (rng_() % static_cast<unsigned>(++ties) != 0) continue;
-                    } else {
-                        continue;
-                    }
-                    bestAt = at;
-                    bestX = x;
-                    bestY = y;
-                }
-        }
-        if (bestDelta == INT32_MAX) return;
-        if (bestDelta > 0 && std::uniform_real_distribution<double>(0, 1)(rng_) >= std::exp(-bestDelta / temperature))
-            return;
-        const RowMask row = rows_[bestAt];
-        const RowMask bx = RowMask(1) << bestX, by = RowMask(1) << bestY;
-        forEachCrossing(row, bestX, bestY, [&](RowMask s) {
-            cover(s | by);
-            uncover(s | bx);
-        });
-        rows_[bestAt] = (row & ~bx) | by;
-        lastRow_ = bestAt;
-        lastLeft_ = bestX;
+        const RowMask row = rows_[at];
+        const int x = rng_.pick(row & ~open), y = rng_.pick(open & ~row);
+        // e^(−d/T) > u for d < −T·ln u: the largest cost this step takes.
+        const double limit = -temperature * std::log(1.0 - rng_.unit());
+        const int allowed = limit > 1e6 ? 1'000'000 : std::max(0, static_cast<int>(std::ceil(limit)) - 1);
+        if (!moveWithin(row, x, y, allowed)) return;
+        for (std::uint32_t r : gained_) cover(r);
+        for (std::uint32_t r : lost_) uncover(r);
+        rows_[at] = (row & ~(RowMask(1) << x)) | (RowMask(1) << y);
     }
 
     int v_;
     Guarantee g_;
     SearchOptions options_;
-    std::mt19937_64 rng_;
-    int sets_;
+    Random rng_;
+    std::uint32_t sets_;
     std::uint32_t choose_[kMaxNumbers + 1][kRowSize + 1];
-    std::vector<std::uint32_t> count_;
-    std::vector<std::int32_t> where_;
-    std::size_t lastRow_ = SIZE_MAX;
-    int lastLeft_ = -1;
-    std::vector<std::uint32_t> holes_;
-    std::vector<RowMask> holeSets_;
+    std::vector<std::uint32_t> count_; // rows covering each m-set, by colex rank
+    std::vector<std::int32_t> where_;  // an open m-set's place in holes_
+    std::vector<std::uint32_t> holes_; // the open m-sets
     std::vector<RowMask> rows_, best_;
-    std::vector<std::size_t> candidates_;
+    std::vector<std::uint32_t> gained_, lost_; // the ranks a move meets
     std::array<std::vector<std::array<int, kRowSize>>, kRowSize + 1> rowCombos_;
     std::vector<std::array<int, kRowSize>> moveInside_, moveOutside_;
     std::uint64_t iterations_ = 0;

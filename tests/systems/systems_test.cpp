@@ -199,6 +199,28 @@ TEST(SystemBuild, RefusesWhatExceedsTheLimitNamingTheFullSystem)
     EXPECT_TRUE(full.optimal);
 }
 
+TEST(SystemBuild, UnionsHoldTheirGuarantee)
+{
+    // Beyond the search: parts side by side, each with a guarantee the rule between them allows.
+    struct Case {
+        int v, t, m;
+        std::size_t rows; // 0: any size that holds
+    };
+    for (const Case c :
+         {Case{49, 2, 6, 19}, Case{40, 2, 5, 0}, Case{49, 3, 6, 0}, Case{33, 3, 6, 0}, Case{49, 3, 5, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.t << " if " << c.m << " on " << c.v);
+        BuildOptions options;
+        options.search.seconds = 0;
+        options.search.maxIterations = 2000;
+        const BuiltSystem s = buildSystem(firstNumbers(c.v), {c.t, c.m}, options);
+        EXPECT_EQ(s.source, "union");
+        EXPECT_TRUE(checkGuarantee(s.rows, c.v, {c.t, c.m}, 0, false).holds());
+        if (c.rows) {
+            EXPECT_EQ(s.rows.size(), c.rows);
+        }
+    }
+}
+
 TEST(SystemTipFiles, ThirtyRowsMakeThreeSlips)
 {
     const std::vector<int> numbers = firstNumbers(49);
